@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from frames import differing, load, strays
+from demos import differing, load, strays
 from PIL import ImageGrab
 from Xlib import X, display
 

@@ -1,0 +1,64 @@
+#!/usr/bin/python3
+# Plays every demo of tests/demos through the player into played/ in the current folder: the
+# game's trace, a line a tick, and the frames the demo marks. Then either sets each against what
+# was recorded in tests/recorded, the trace line by line and each frame within 2 a channel but for
+# a few pixels, or, given --record, makes what was played the recording. A failure names the demo
+# and the first line that differs, or a frame's count and box of differing pixels, and leaves where
+# it differs (white) beside the frame. Usage: demos.py PLAYER [--record]
+import itertools
+import os
+import shutil
+import subprocess
+import sys
+from functools import reduce
+
+from PIL import Image, ImageChops
+
+tests = os.path.dirname(os.path.abspath(__file__))
+recorded = f"{tests}/recorded"
+# Mesa's releases round a little differently: a few pixels may be off further
+strays = 8
+
+
+# A trace as its lines, or a frame as an RGB image: a recording that cannot be read wants
+# recording afresh.
+def load(path):
+    try:
+        return open(path).readlines() if path.endswith(".trace") else Image.open(path).convert("RGB")
+    except OSError as error:
+        raise AssertionError(f"{error}: run tests/record")
+
+
+# Where the frame is off its recording by more than 2 in a channel, white on black.
+def differing(frame, recording, name="the screen"):
+    assert frame.size == recording.size, f"{name} is {frame.size}, its recording {recording.size}"
+    channels = ImageChops.difference(frame, recording).split()
+    return reduce(ImageChops.lighter, channels).point(lambda step: 255 * (step > 2))
+
+
+def check(name):
+    played, wanted = load(f"played/{name}"), load(f"{recorded}/{name}")
+    if isinstance(played, list):
+        for want, got in itertools.zip_longest(wanted, played):
+            assert want == got, f"{name} differs from its recording:\nrecorded {want}played   {got}"
+    elif (count := (off := differing(played, wanted, name)).histogram()[255]) > strays:
+        off.save(f"played/difference-{name}")
+        raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")
+
+
+if __name__ == "__main__":
+    player = os.path.abspath(sys.argv[1])
+    shutil.rmtree("played", True)
+    os.mkdir("played")
+    for demo in sorted(os.listdir(f"{tests}/demos")):
+        name = demo.removesuffix(".demo")
+        trace = open(f"played/{name}.trace", "w")
+        game = subprocess.run([player, name], stdin=open(f"{tests}/demos/{demo}"), stdout=trace, cwd="played")
+        # Escape may end the game: with status 0
+        assert game.returncode == 0, f"{name} ended the game, not with 0: nothing recorded"
+    if sys.argv[2:] == ["--record"]:
+        shutil.rmtree(recorded, True)
+        shutil.copytree("played", recorded)
+    else:
+        for name in sorted({*os.listdir("played"), *os.listdir(recorded)}):
+            check(name)
