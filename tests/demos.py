@@ -37,12 +37,12 @@ def differing(frame, recording, name="the screen"):
 
 
 def check(name):
-    played, wanted = load(f"played/{name}"), load(f"{recorded}/{name}")
-    if isinstance(played, list):
+    played, wanted = load(name), load(f"{recorded}/{name}")
+    if name.endswith(".trace"):
         for want, got in itertools.zip_longest(wanted, played):
             assert want == got, f"{name} differs from its recording:\nrecorded {want}played   {got}"
     elif (count := (off := differing(played, wanted, name)).histogram()[255]) > strays:
-        off.save(f"played/difference-{name}")
+        off.save(f"difference-{name}")
         raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")
 
 
@@ -50,15 +50,17 @@ if __name__ == "__main__":
     player = os.path.abspath(sys.argv[1])
     shutil.rmtree("played", True)
     os.mkdir("played")
-    for demo in sorted(os.listdir(f"{tests}/demos")):
+    os.chdir("played")
+    games = {}
+    for demo in os.listdir(f"{tests}/demos"):
         name = demo.removesuffix(".demo")
-        trace = open(f"played/{name}.trace", "w")
-        game = subprocess.run([player, name], stdin=open(f"{tests}/demos/{demo}"), stdout=trace, cwd="played")
+        games[name] = subprocess.Popen([player, name], stdin=open(f"{tests}/demos/{demo}"), stdout=open(f"{name}.trace", "w"))
+    for name, game in games.items():
         # Escape may end the game: with status 0
-        assert game.returncode == 0, f"{name} ended the game, not with 0: nothing recorded"
+        assert game.wait() == 0, f"{name} ended the game, not with 0: nothing recorded"
     if sys.argv[2:] == ["--record"]:
         shutil.rmtree(recorded, True)
-        shutil.copytree("played", recorded)
+        shutil.copytree(".", recorded)
     else:
-        for name in sorted({*os.listdir("played"), *os.listdir(recorded)}):
+        for name in sorted({*os.listdir(), *os.listdir(recorded)}):
             check(name)

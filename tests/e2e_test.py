@@ -1,25 +1,21 @@
 #!/usr/bin/python3
 # The real program on a desktop run by openbox on the X server at hand, driven by real key events
-# through xdotool and watched through the screen, as a player would see it: its window, framed,
-# titled, full screen, on a double-buffered visual and with no pointer over it, shows the start as
-# the screen demo recorded it; held arrows walk until let go, also when let go under another
-# window; a held space bar jumps once; the window manager's close and Escape both end it with
-# status 0. A failed check shows its line, and the comment above it says what went wrong.
+# through xdotool and watched through the screen, as a player would see it. A failed check shows
+# its line, and the comment above it says what went wrong.
 # Usage: e2e_test.py GAME [LAUNCHER...]   (the game run under the launcher, valgrind for one)
 import atexit
-import os
 import subprocess
 import sys
 import time
 
-from demos import differing, load, strays
+from demos import differing, load, recorded, strays
 from PIL import ImageGrab
 from Xlib import X, display
 
 server = display.Display()
 root = server.screen().root
 # The start as the screen demo recorded it, in play and stopped with a
-playing, stopped = [load(f"{os.path.dirname(__file__)}/recorded/screen-{tick}.png") for tick in (1, 2)]
+playing, stopped = [load(f"{recorded}/screen-{tick}.png") for tick in (1, 2)]
 processes = [subprocess.Popen(["openbox", "--replace", "--sm-disable"], stdout=subprocess.DEVNULL)]
 atexit.register(lambda: [process.kill() for process in processes])
 
@@ -33,7 +29,6 @@ def eventually(condition, seconds=30):
     return result
 
 
-# What xdotool says to the command.
 def xdotool(*command):
     return subprocess.run(["xdotool", *command], capture_output=True, text=True).stdout
 
@@ -50,33 +45,14 @@ def at_start():
     return off(playing, playing.height * 9 // 10) <= strays
 
 
-# Whether openbox makes the window active, so that it gets the keys, within the time given, once
-# what was asked of the X server is sent.
+# Whether the window becomes the active one, which gets the keys, once what was asked of the X
+# server is sent.
 def active(window, seconds=30):
     server.flush()
     return eventually(lambda: xdotool("getactivewindow") == f"{window.id}\n", seconds)
 
 
-# The game under the launcher; its arguments change nothing. Within five minutes openbox makes its
-# window active, titled as it is and framed; stopped with a before the first ball comes into view,
-# it shows the start within two more: ample for a first frame under valgrind, where Mesa compiles
-# its shaders. Resumed with z, it shows the start in play again before any key is sent: until then
-# the screen still shows it stopped, without the banner.
-def start():
-    processes.append(subprocess.Popen(sys.argv[2:] + [sys.argv[1], "--level", "9", "extra"]))
-    title = lambda: xdotool("getactivewindow", "getwindowname") == "Quorvel Software\n"
-    assert eventually(lambda: processes[-1].poll() is not None or title(), 300)
-    assert processes[-1].poll() is None, processes[-1].returncode
-    game = server.create_resource_object("window", int(xdotool("getactivewindow")))
-    frame = server.intern_atom("_NET_FRAME_EXTENTS")
-    assert eventually(lambda: game.get_full_property(frame, X.AnyPropertyType))
-    xdotool("key", "a")
-    assert eventually(lambda: off(stopped) <= strays, 120), f"{off(stopped)} pixels differ"
-    xdotool("key", "z")
-    assert eventually(at_start)
-    return game
-
-
+# Holds the key down until the start shows or goes, as asked; whether it did.
 def hold(key, until_start):
     xdotool("keydown", key)
     reached = eventually(lambda: at_start() == until_start)
@@ -94,34 +70,49 @@ def probe_active():
     return made
 
 
+# The game under the launcher, with arguments it ignores. Within five minutes, ample for a first
+# frame under valgrind, where Mesa compiles its shaders, its window is active, titled and framed,
+# and stopped with a before the first ball comes into view, it shows the start on the whole screen;
+# resumed with z, the start in play again, before any other key is sent.
+def start():
+    processes.append(subprocess.Popen(sys.argv[2:] + [sys.argv[1], "--level", "9", "extra"]))
+    title = lambda: xdotool("getactivewindow", "getwindowname") == "Quorvel Software\n"
+    assert eventually(title, 300), f"no game window; the game's exit status: {processes[-1].poll()}"
+    game = server.create_resource_object("window", int(xdotool("getactivewindow")))
+    assert eventually(lambda: game.get_full_property(server.intern_atom("_NET_FRAME_EXTENTS"), 0))
+    xdotool("key", "a")
+    assert eventually(lambda: off(stopped) <= strays, 120), f"{off(stopped)} pixels differ"
+    xdotool("key", "z")
+    assert eventually(at_start)
+    return game
+
+
 # openbox makes no window active
 assert eventually(probe_active, 60)
 game = start()
-visual = "0x%03x" % game.get_attributes().visual
-glxinfo = subprocess.run(["glxinfo"], capture_output=True, text=True).stdout.splitlines()
 # The game's visual is single-buffered
-assert [row.split()[7] for row in glxinfo if row.startswith(visual)] == ["y"]
+glxinfo = subprocess.run(["glxinfo"], capture_output=True, text=True).stdout.splitlines()
+assert [row.split()[7] for row in glxinfo if row.startswith("0x%03x" % game.get_attributes().visual)] == ["y"]
+# A pointer shows over the game
 xdotool("mousemove", "100", "100")
 server.xfixes_query_version()
-# A pointer shows over the game
 assert not any(argb >> 24 for argb in server.xfixes_get_cursor_image(root).cursor_image)
-# A jump, while the first ball is still far: it reaches the start line 150 ticks after the first
-# frame. There is no jump, no landing, or the space bar still held jumps again within a second.
+# A held space bar, while the first ball is still far, does not jump and land, or jumps again
 xdotool("keydown", "space")
 assert eventually(lambda: not at_start()) and eventually(at_start)
 assert not eventually(lambda: not at_start(), 1)
 xdotool("keyup", "space")
 # The up arrow does not walk, or walks on when let go
 assert hold("Up", False) and hold("Down", True)
-# openbox closing the active window does not end the game with status 0
+# openbox closing the game does not end it with status 0
 xdotool("key", "alt+F4")
 assert processes[-1].wait(30) == 0
 
 game = start()
 xdotool("keydown", "Up")
 assert eventually(lambda: not at_start())
-# A window covers the game and takes the pointer and the keys while Up is let go, then goes: it
-# does not become active, or the game does not again, or the up arrow walks on
+# A window covering the game while Up is let go does not become active, or the game does not again
+# when it goes, or the up arrow walks on
 other = root.create_window(0, 0, *playing.size, 0, X.CopyFromParent)
 other.map()
 assert active(other)

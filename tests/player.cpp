@@ -12,8 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -32,9 +30,8 @@ char drawState[128];
 // What the game asked of freeglut since the last state line, in order.
 std::string calls;
 
-// The last frame as the game drew it, read before its swap: RGB from the bottom row up.
-GLint viewport[4];
-std::vector<unsigned char> drawn;
+std::string name;
+int tick = 0;
 } // namespace
 
 extern "C" int __wrap_rand()
@@ -55,20 +52,14 @@ extern "C" void __wrap_glutPostRedisplay()
     calls += " redraw";
 }
 
-// Nothing needs to see the window: the frame is only read.
+// Nothing needs to see the window: the frame stays in the back buffer, to be read from there.
 extern "C" void __wrap_glutSwapBuffers()
 {
     calls += " swap";
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    drawn.resize(3 * static_cast<size_t>(viewport[2] * viewport[3]));
-    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGB, GL_UNSIGNED_BYTE, drawn.data());
 }
 
 namespace
 {
-std::string name;
-int tick = 0;
-
 // The whole game state, and what the game asked of freeglut since the last line.
 void writeState(const std::string& label)
 {
@@ -100,23 +91,21 @@ void ticks(int count)
     }
 }
 
-const int escape = 27;
+// Every key event a player can make, as one number: a character key, a special key going down or
+// coming up, the pointer leaving or entering.
+const int down = 256, up = 384, leave = 512, enter = 513, keyEvents = 514, escape = 27;
 
-// Every key event a player can make, as one number: 0 to 255 a character key, 256 to 383 a special
-// key going down and 384 to 511 coming up, 512 and 513 the pointer leaving and entering.
-const int keyEvents = 514;
-
-void pressKey(int key)
+void press(int key)
 {
-    if (key < 256)
+    if (key < down)
         handleKeypress(static_cast<unsigned char>(key), 0, 0);
-    else if (key < 512)
-        (key < 384 ? processSpecialKeys : keyUp)(key % 128, 0, 0);
+    else if (key < leave)
+        (key < up ? processSpecialKeys : keyUp)(key % 128, 0, 0);
     else
-        handleEntry(key == 512 ? GLUT_LEFT : GLUT_ENTERED);
+        handleEntry(key == leave ? GLUT_LEFT : GLUT_ENTERED);
 }
 
-// Each key event from the game as it stands but Escape, in a process of its own that writes the
+// Each key event but Escape from the game as it stands, in a process of its own that writes the
 // state it leaves.
 void eachKey()
 {
@@ -125,7 +114,7 @@ void eachKey()
         std::cout.flush();
         if (key != escape && fork() == 0)
         {
-            pressKey(key);
+            press(key);
             writeState(std::to_string(tick) + " key " + std::to_string(key));
             std::cout.flush();
             std::_Exit(0);
@@ -137,89 +126,94 @@ void eachKey()
 // Every character key but Escape, each followed by a tick.
 void keysInTurn()
 {
-    for (int key = 0; key < 256; ++key, ticks(1))
+    for (int key = 0; key < down; ++key, ticks(1))
         if (key != escape)
-            pressKey(key);
+            press(key);
 }
 
 void writeFrame()
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(viewport[2]);
-    image.height = static_cast<png_uint_32>(viewport[3]);
-    image.format = PNG_FORMAT_RGB;
+    GLint view[4];
+    glGetIntegerv(GL_VIEWPORT, view);
+    std::vector<unsigned char> drawn(3 * static_cast<size_t>(view[2] * view[3]));
+    glReadPixels(0, 0, view[2], view[3], GL_RGB, GL_UNSIGNED_BYTE, drawn.data());
+    png_image image{nullptr,
+                    PNG_IMAGE_VERSION,
+                    static_cast<png_uint_32>(view[2]),
+                    static_cast<png_uint_32>(view[3]),
+                    PNG_FORMAT_RGB,
+                    0,
+                    0,
+                    0,
+                    {}};
+    // GL's rows run from the bottom up
     png_image_write_to_file(&image, (name + '-' + std::to_string(tick) + ".png").c_str(), 0,
-                            drawn.data(), -3 * viewport[2], nullptr);
+                            drawn.data(), -3 * view[2], nullptr);
 }
 
-std::string nextWord()
+// A mistyped demo must not be recorded as if it played: a word the player does not know, or not a
+// number where one belongs, stops it.
+[[noreturn]] void unknown(const std::string& word)
+{
+    std::cerr << name << ": no such word " << word << '\n';
+    std::exit(2);
+}
+
+int number(const std::string& word)
+{
+    const auto digits = word.find_first_not_of("0123456789");
+    if (word.empty() || digits != std::string::npos)
+        unknown(word);
+    return std::stoi(word);
+}
+
+int nextNumber()
 {
     std::string word;
     std::cin >> word;
-    return word;
-}
-
-// A number, by default the demo's next word. A mistyped demo must not be recorded as if it played:
-// anything else stops the player.
-int number(const std::string& word = nextWord())
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error == std::errc() && end == word.data() + word.size())
-        return value;
-    std::cerr << name << ": no such word " << word << '\n';
-    std::exit(2);
+    return number(word);
 }
 
 // Random play from a seed of its own: each tick one key event or none. Beside every event but
 // Escape, the ones that win games come often: the up arrow held and let go, and the space bar.
 void playAtRandom()
 {
-    std::minstd_rand draw(static_cast<unsigned int>(number()));
-    const int often[] = {256 + GLUT_KEY_UP, 256 + GLUT_KEY_UP, 384 + GLUT_KEY_UP, ' ', ' ', ' '};
-    for (int count = number(); count > 0; --count, ticks(1))
+    std::minstd_rand draw(nextNumber());
+    const int often[] = {down + GLUT_KEY_UP, down + GLUT_KEY_UP, up + GLUT_KEY_UP, ' ', ' ', ' '};
+    for (int count = nextNumber(); count > 0; --count, ticks(1))
     {
         const auto roll = static_cast<int>(draw() % 4000);
         if (roll < keyEvents && roll != escape)
-            pressKey(roll);
+            press(roll);
         else if (roll >= 3700)
-            pressKey(often[roll % 6]);
+            press(often[roll % 6]);
     }
 }
 
 void startLevel()
 {
-    level = number();
+    level = nextNumber();
     YeniOyun();
 }
 
 void resize()
 {
-    const int width = number();
-    handleResize(width, number());
+    const int width = nextNumber();
+    handleResize(width, nextNumber());
 }
 
-void skipComment()
-{
-    std::string comment;
-    std::getline(std::cin, comment);
-}
-
-// The demo's words but ticks, single character keys and arrows.
 const std::map<std::string, void (*)()> words = {
-    {"#", skipComment},
+    {"#", [] { std::cin.ignore(INT32_MAX, '\n'); }},
     {"frame", writeFrame},
     {"keys", keysInTurn},
     {"each", eachKey},
     {"random", playAtRandom},
     {"level", startLevel},
     {"size", resize},
-    {"space", [] { pressKey(' '); }},
-    {"Escape", [] { pressKey(escape); }},
-    {"leave", [] { pressKey(512); }},
-    {"enter", [] { pressKey(513); }},
 };
+
+const std::map<std::string, int> keys = {
+    {"space", ' '}, {"Escape", escape}, {"leave", leave}, {"enter", enter}};
 
 const std::map<std::string, int> specialKeys = {{"Up", GLUT_KEY_UP},
                                                 {"Down", GLUT_KEY_DOWN},
@@ -227,18 +221,21 @@ const std::map<std::string, int> specialKeys = {{"Up", GLUT_KEY_UP},
                                                 {"Right", GLUT_KEY_RIGHT},
                                                 {"F1", GLUT_KEY_F1}};
 
-// A word of the demo: one of the words above, a single character key but a digit, an arrow or F1
-// going down (+Up) or up (-Up), or else a count of ticks.
+// A word of the demo: one of the words above, a key by name, a single character key but a digit,
+// an arrow or F1 going down (+Up) or coming up (-Up), or else a count of ticks.
 void play(const std::string& word)
 {
     const auto action = words.find(word);
+    const auto key = keys.find(word);
     const auto special = specialKeys.find(word.substr(1));
     if (action != words.end())
         action->second();
+    else if (key != keys.end())
+        press(key->second);
     else if (word.size() == 1 && !std::isdigit(word[0]))
-        pressKey(word[0]);
+        press(word[0]);
     else if (special != specialKeys.end() && (word[0] == '+' || word[0] == '-'))
-        (word[0] == '+' ? processSpecialKeys : keyUp)(special->second, 0, 0);
+        press((word[0] == '+' ? down : up) + special->second);
     else
         ticks(number(word));
 }
