@@ -24,7 +24,7 @@ strays = 8
 # recording afresh.
 def load(path):
     try:
-        return open(path).readlines() if path.endswith(".trace") else Image.open(path).convert("RGB")
+        return open(path).readlines() if path.endswith(".trace") else Image.open(path)
     except OSError as error:
         raise AssertionError(f"{error}: run tests/record")
 
@@ -34,16 +34,6 @@ def differing(frame, recording, name="the screen"):
     assert frame.size == recording.size, f"{name} is {frame.size}, its recording {recording.size}"
     channels = ImageChops.difference(frame, recording).split()
     return reduce(ImageChops.lighter, channels).point(lambda step: 255 * (step > 2))
-
-
-def check(name):
-    played, wanted = load(name), load(f"{recorded}/{name}")
-    if name.endswith(".trace"):
-        for want, got in itertools.zip_longest(wanted, played):
-            assert want == got, f"{name} differs from its recording:\nrecorded {want}played   {got}"
-    elif (count := (off := differing(played, wanted, name)).histogram()[255]) > strays:
-        off.save(f"difference-{name}")
-        raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")
 
 
 if __name__ == "__main__":
@@ -63,4 +53,10 @@ if __name__ == "__main__":
         shutil.copytree(".", recorded)
     else:
         for name in sorted({*os.listdir(), *os.listdir(recorded)}):
-            check(name)
+            played, wanted = load(name), load(f"{recorded}/{name}")
+            if name.endswith(".trace"):
+                for want, got in itertools.zip_longest(wanted, played):
+                    assert want == got, f"{name} differs from its recording:\nrecorded {want}played   {got}"
+            elif (count := (off := differing(played, wanted, name)).histogram()[255]) > strays:
+                off.save(f"difference-{name}")
+                raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")

@@ -16,21 +16,29 @@ server = display.Display()
 root = server.screen().root
 # The start as the screen demo recorded it, in play and stopped with a
 playing, stopped = [load(f"{recorded}/screen-{tick}.png") for tick in (1, 2)]
-processes = [subprocess.Popen(["openbox", "--replace", "--sm-disable"], stdout=subprocess.DEVNULL)]
+# openbox runs its startup command once it manages windows: on its first start on a machine it
+# builds its font cache first, and loses the map requests of that time
+openbox = ["openbox", "--replace", "--sm-disable", "--startup", "echo openbox started"]
+processes = [subprocess.Popen(openbox, stdout=subprocess.PIPE, text=True)]
 atexit.register(lambda: [process.kill() for process in processes])
+assert "openbox started\n" in iter(processes[0].stdout.readline, ""), "openbox did not start"
 
 
-# Polls for up to half a minute, ample for the game under valgrind on a loaded machine, or as long
+# Polls for up to a minute, ample for the game under valgrind on a loaded machine, or as long
 # as asked; gives what the condition last gave.
-def eventually(condition, seconds=30):
+def eventually(condition, seconds=60):
     end = time.monotonic() + seconds
     while not (result := condition()) and time.monotonic() < end:
         time.sleep(0.02)
     return result
 
 
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True).stdout
+
+
 def xdotool(*command):
-    return subprocess.run(["xdotool", *command], capture_output=True, text=True).stdout
+    return run("xdotool", *command)
 
 
 # How many pixels of the screen, from the row given down, differ from the frame.
@@ -45,29 +53,23 @@ def at_start():
     return off(playing, playing.height * 9 // 10) <= strays
 
 
+def away():
+    return not at_start()
+
+
 # Whether the window becomes the active one, which gets the keys, once what was asked of the X
 # server is sent.
-def active(window, seconds=30):
+def active(window):
     server.flush()
-    return eventually(lambda: xdotool("getactivewindow") == f"{window.id}\n", seconds)
+    return eventually(lambda: xdotool("getactivewindow") == f"{window.id}\n")
 
 
 # Holds the key down until the start shows or goes, as asked; whether it did.
-def hold(key, until_start):
+def hold(key, until):
     xdotool("keydown", key)
-    reached = eventually(lambda: at_start() == until_start)
+    reached = eventually(until)
     xdotool("keyup", key)
     return reached
-
-
-# On its first start on a machine openbox builds its font cache and loses the map requests of that
-# time: it is ready once it makes a window active, so probes are mapped afresh until one is.
-def probe_active():
-    probe = root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
-    probe.map()
-    made = active(probe, 1)
-    probe.destroy()
-    return made
 
 
 # The game under the launcher, with arguments it ignores. Within five minutes, ample for a first
@@ -77,7 +79,7 @@ def probe_active():
 def start():
     processes.append(subprocess.Popen(sys.argv[2:] + [sys.argv[1], "--level", "9", "extra"]))
     title = lambda: xdotool("getactivewindow", "getwindowname") == "Quorvel Software\n"
-    assert eventually(title, 300), f"no game window; the game's exit status: {processes[-1].poll()}"
+    assert eventually(title, 300), f"no game window, exit status {processes[-1].poll()}"
     game = server.create_resource_object("window", int(xdotool("getactivewindow")))
     assert eventually(lambda: game.get_full_property(server.intern_atom("_NET_FRAME_EXTENTS"), 0))
     xdotool("key", "a")
@@ -87,30 +89,27 @@ def start():
     return game
 
 
-# openbox makes no window active
-assert eventually(probe_active, 60)
 game = start()
 # The game's visual is single-buffered
-glxinfo = subprocess.run(["glxinfo"], capture_output=True, text=True).stdout.splitlines()
-assert [row.split()[7] for row in glxinfo if row.startswith("0x%03x" % game.get_attributes().visual)] == ["y"]
+assert [row.split()[7] for row in run("glxinfo").splitlines() if row.startswith("0x%03x" % game.get_attributes().visual)] == ["y"]
 # A pointer shows over the game
 xdotool("mousemove", "100", "100")
 server.xfixes_query_version()
 assert not any(argb >> 24 for argb in server.xfixes_get_cursor_image(root).cursor_image)
 # A held space bar, while the first ball is still far, does not jump and land, or jumps again
 xdotool("keydown", "space")
-assert eventually(lambda: not at_start()) and eventually(at_start)
-assert not eventually(lambda: not at_start(), 1)
+assert eventually(away) and eventually(at_start)
+assert not eventually(away, 1)
 xdotool("keyup", "space")
 # The up arrow does not walk, or walks on when let go
-assert hold("Up", False) and hold("Down", True)
+assert hold("Up", away) and hold("Down", at_start)
 # openbox closing the game does not end it with status 0
 xdotool("key", "alt+F4")
 assert processes[-1].wait(30) == 0
 
 game = start()
 xdotool("keydown", "Up")
-assert eventually(lambda: not at_start())
+assert eventually(away)
 # A window covering the game while Up is let go does not become active, or the game does not again
 # when it goes, or the up arrow walks on
 other = root.create_window(0, 0, *playing.size, 0, X.CopyFromParent)
@@ -118,7 +117,7 @@ other.map()
 assert active(other)
 xdotool("keyup", "Up")
 other.destroy()
-assert active(game) and hold("Down", True)
+assert active(game) and hold("Down", at_start)
 # Escape does not end the game with status 0
 xdotool("key", "Escape")
 assert processes[-1].wait(30) == 0

@@ -61,13 +61,13 @@ extern "C" void __wrap_glutSwapBuffers()
 namespace
 {
 // The whole game state, and what the game asked of freeglut since the last line.
-void writeState(const std::string& label)
+void writeState(const std::string& key = "")
 {
-    std::cout << label << ": eye " << yonx << ' ' << kamerayukseklik << ' ' << yony << " turn "
-              << animate << ' ' << _angle << " jump " << zipla << ' ' << ziplamasuresi << " held "
-              << ileri << geri << saga << sola << " over " << gameover << kazandi << " level "
-              << level << " track " << bitis << ' ' << toplararasimesafe << ' ' << kactopvar
-              << calls << " balls";
+    std::cout << tick << key << ": eye " << yonx << ' ' << kamerayukseklik << ' ' << yony
+              << " turn " << animate << ' ' << _angle << " jump " << zipla << ' ' << ziplamasuresi
+              << " held " << ileri << geri << saga << sola << " over " << gameover << kazandi
+              << " level " << level << " track " << bitis << ' ' << toplararasimesafe << ' '
+              << kactopvar << calls << " balls";
     for (int slot = 1; slot <= kactopvar; ++slot)
         std::cout << ' ' << topuzaklik[slot] << ',' << topsagsol[slot] << ',' << topbuyukluk[slot]
                   << (topeskimi[slot] ? "" : "?");
@@ -78,7 +78,7 @@ void writeState(const std::string& label)
 void frame()
 {
     drawScene();
-    writeState(std::to_string(tick));
+    writeState();
 }
 
 void ticks(int count)
@@ -93,7 +93,7 @@ void ticks(int count)
 
 // Every key event a player can make, as one number: a character key, a special key going down or
 // coming up, the pointer leaving or entering.
-const int down = 256, up = 384, leave = 512, enter = 513, keyEvents = 514, escape = 27;
+const int down = 256, up = 384, leave = 512, enter = 513, escape = 27;
 
 void press(int key)
 {
@@ -109,13 +109,13 @@ void press(int key)
 // state it leaves.
 void eachKey()
 {
-    for (int key = 0; key < keyEvents; ++key)
+    for (int key = 0; key <= enter; ++key)
     {
         std::cout.flush();
         if (key != escape && fork() == 0)
         {
             press(key);
-            writeState(std::to_string(tick) + " key " + std::to_string(key));
+            writeState(" key " + std::to_string(key));
             std::cout.flush();
             std::_Exit(0);
         }
@@ -135,7 +135,7 @@ void writeFrame()
 {
     GLint view[4];
     glGetIntegerv(GL_VIEWPORT, view);
-    std::vector<unsigned char> drawn(3 * static_cast<size_t>(view[2] * view[3]));
+    std::vector<GLubyte> drawn(3 * static_cast<size_t>(view[2] * view[3]));
     glReadPixels(0, 0, view[2], view[3], GL_RGB, GL_UNSIGNED_BYTE, drawn.data());
     png_image image{nullptr,
                     PNG_IMAGE_VERSION,
@@ -151,19 +151,16 @@ void writeFrame()
                             drawn.data(), -3 * view[2], nullptr);
 }
 
-// A mistyped demo must not be recorded as if it played: a word the player does not know, or not a
-// number where one belongs, stops it.
-[[noreturn]] void unknown(const std::string& word)
-{
-    std::cerr << name << ": no such word " << word << '\n';
-    std::exit(2);
-}
-
+// A count, a level or a size. A mistyped demo must not be recorded as if it played: a word the
+// player does not know, or not a number where one belongs, stops it.
 int number(const std::string& word)
 {
-    const auto digits = word.find_first_not_of("0123456789");
-    if (word.empty() || digits != std::string::npos)
-        unknown(word);
+    if (word.empty() || word.size() > 9 ||
+        word.find_first_not_of("0123456789") != std::string::npos)
+    {
+        std::cerr << name << ": no such word " << word << '\n';
+        std::exit(2);
+    }
     return std::stoi(word);
 }
 
@@ -183,7 +180,7 @@ void playAtRandom()
     for (int count = nextNumber(); count > 0; --count, ticks(1))
     {
         const auto roll = static_cast<int>(draw() % 4000);
-        if (roll < keyEvents && roll != escape)
+        if (roll <= enter && roll != escape)
             press(roll);
         else if (roll >= 3700)
             press(often[roll % 6]);
@@ -232,8 +229,8 @@ void play(const std::string& word)
         action->second();
     else if (key != keys.end())
         press(key->second);
-    else if (word.size() == 1 && !std::isdigit(word[0]))
-        press(word[0]);
+    else if (word.size() == 1 && (word[0] < '0' || word[0] > '9'))
+        press(static_cast<unsigned char>(word[0]));
     else if (special != specialKeys.end() && (word[0] == '+' || word[0] == '-'))
         press((word[0] == '+' ? down : up) + special->second);
     else
