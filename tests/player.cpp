@@ -2,7 +2,8 @@
 // sets it up, in a GL window of its own, and where it would enter its main loop the player plays
 // the demo's events, then a tick and its frame, and so on. Writes what the game did: the whole game
 // state after every frame, a line each, to standard output, and each frame the demo marks to
-// NAME-TICK.png in the current folder. Usage: tarnvik_player NAME < DEMO_FILE
+// NAME-TICK.png in the current folder. The demo comes as demos.py makes it of the demo's words:
+// one command a line. Usage: tarnvik_player NAME < COMMANDS
 #include "controls.h"
 #include "game.h"
 #include "render.h"
@@ -15,8 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -123,14 +122,6 @@ void eachKey()
     }
 }
 
-// Every character key but Escape, each followed by a tick.
-void keysInTurn()
-{
-    for (int key = 0; key < down; ++key, ticks(1))
-        if (key != escape)
-            press(key);
-}
-
 void writeFrame()
 {
     GLint view[4];
@@ -151,91 +142,6 @@ void writeFrame()
                             drawn.data(), -3 * view[2], nullptr);
 }
 
-// A count, a level or a size. A mistyped demo must not be recorded as if it played: a word the
-// player does not know, or not a number where one belongs, stops it.
-int number(const std::string& word)
-{
-    if (word.empty() || word.size() > 9 ||
-        word.find_first_not_of("0123456789") != std::string::npos)
-    {
-        std::cerr << name << ": no such word " << word << '\n';
-        std::exit(2);
-    }
-    return std::stoi(word);
-}
-
-int nextNumber()
-{
-    std::string word;
-    std::cin >> word;
-    return number(word);
-}
-
-// Random play from a seed of its own: each tick one key event or none. Beside every event but
-// Escape, the ones that win games come often: the up arrow held and let go, and the space bar.
-void playAtRandom()
-{
-    std::minstd_rand draw(nextNumber());
-    const int often[] = {down + GLUT_KEY_UP, down + GLUT_KEY_UP, up + GLUT_KEY_UP, ' ', ' ', ' '};
-    for (int count = nextNumber(); count > 0; --count, ticks(1))
-    {
-        const auto roll = static_cast<int>(draw() % 4000);
-        if (roll <= enter && roll != escape)
-            press(roll);
-        else if (roll >= 3700)
-            press(often[roll % 6]);
-    }
-}
-
-void startLevel()
-{
-    level = nextNumber();
-    YeniOyun();
-}
-
-void resize()
-{
-    const int width = nextNumber();
-    handleResize(width, nextNumber());
-}
-
-const std::map<std::string, void (*)()> words = {
-    {"#", [] { std::cin.ignore(INT32_MAX, '\n'); }},
-    {"frame", writeFrame},
-    {"keys", keysInTurn},
-    {"each", eachKey},
-    {"random", playAtRandom},
-    {"level", startLevel},
-    {"size", resize},
-};
-
-const std::map<std::string, int> keys = {
-    {"space", ' '}, {"Escape", escape}, {"leave", leave}, {"enter", enter}};
-
-const std::map<std::string, int> specialKeys = {{"Up", GLUT_KEY_UP},
-                                                {"Down", GLUT_KEY_DOWN},
-                                                {"Left", GLUT_KEY_LEFT},
-                                                {"Right", GLUT_KEY_RIGHT},
-                                                {"F1", GLUT_KEY_F1}};
-
-// A word of the demo: one of the words above, a key by name, a single character key but a digit,
-// an arrow or F1 going down (+Up) or coming up (-Up), or else a count of ticks.
-void play(const std::string& word)
-{
-    const auto action = words.find(word);
-    const auto key = keys.find(word);
-    const auto special = specialKeys.find(word.substr(1));
-    if (action != words.end())
-        action->second();
-    else if (key != keys.end())
-        press(key->second);
-    else if (word.size() == 1 && (word[0] < '0' || word[0] > '9'))
-        press(static_cast<unsigned char>(word[0]));
-    else if (special != specialKeys.end() && (word[0] == '+' || word[0] == '-'))
-        press((word[0] == '+' ? down : up) + special->second);
-    else
-        ticks(number(word));
-}
 } // namespace
 
 extern "C" void __real_glutInit(int* argc, char** argv);
@@ -250,12 +156,40 @@ extern "C" void __wrap_glutInit(int* argc, char** argv)
     glutInitWindowSize(1280, 1024);
 }
 
-// The game set up as its main sets it up, the demo's words in turn, at the size of most frames the
-// demos mark.
+// The game set up as its main sets it up, at the size of most frames the demos mark, then the
+// demo's commands in turn: ticks, a key event, each key, a marked frame, a new game at a level, a
+// new window size.
 extern "C" void __wrap_glutMainLoop()
 {
     handleResize(640, 480);
     frame();
-    for (std::string word; std::cin >> word;)
-        play(word);
+    int count = 0, height = 0;
+    for (char command = 0; std::cin >> command;)
+    {
+        switch (command)
+        {
+        case 't':
+            std::cin >> count;
+            ticks(count);
+            break;
+        case 'k':
+            std::cin >> count;
+            press(count);
+            break;
+        case 'e':
+            eachKey();
+            break;
+        case 'f':
+            writeFrame();
+            break;
+        case 'l':
+            std::cin >> level;
+            YeniOyun();
+            break;
+        case 's':
+        default:
+            std::cin >> count >> height;
+            handleResize(count, height);
+        }
+    }
 }
