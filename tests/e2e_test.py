@@ -64,6 +64,12 @@ def active(window):
     return eventually(lambda: xdotool("getactivewindow") == f"{window.id}\n")
 
 
+# Whether the key ends the game with status 0.
+def ends(key):
+    xdotool("key", key)
+    return processes[-1].wait(30) == 0
+
+
 # Holds the key down until the start shows or goes, as asked; whether it did.
 def hold(key, until):
     xdotool("keydown", key)
@@ -104,8 +110,7 @@ xdotool("keyup", "space")
 # The up arrow does not walk, or walks on when let go
 assert hold("Up", away) and hold("Down", at_start)
 # openbox closing the game does not end it with status 0
-xdotool("key", "alt+F4")
-assert processes[-1].wait(30) == 0
+assert ends("alt+F4")
 
 game = start()
 xdotool("keydown", "Up")
@@ -119,5 +124,4 @@ xdotool("keyup", "Up")
 other.destroy()
 assert active(game) and hold("Down", at_start)
 # Escape does not end the game with status 0
-xdotool("key", "Escape")
-assert processes[-1].wait(30) == 0
+assert ends("Escape")
