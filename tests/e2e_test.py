@@ -80,16 +80,17 @@ def hold(key, until):
 
 # The game under the launcher, with arguments it ignores. Within five minutes, ample for a first
 # frame under valgrind, where Mesa compiles its shaders, its window is active, titled and framed,
-# and stopped with a before the first ball comes into view, it shows the start on the whole screen;
-# resumed with z, the start in play again, before any other key is sent.
+# and stopped with a before the first ball comes into view, it shows the start on the whole screen.
+# The window manager may make the window active a moment before it has the keyboard: a is pressed
+# until the game stops, which a game already stopped ignores. Resumed with z, it shows the start in
+# play again before any other key is sent.
 def start():
     processes.append(subprocess.Popen(sys.argv[2:] + [sys.argv[1], "--level", "9", "extra"]))
     title = lambda: xdotool("getactivewindow", "getwindowname") == "Quorvel Software\n"
     assert eventually(title, 300), f"no game window, exit status {processes[-1].poll()}"
     game = server.create_resource_object("window", int(xdotool("getactivewindow")))
     assert eventually(lambda: game.get_full_property(server.intern_atom("_NET_FRAME_EXTENTS"), 0))
-    xdotool("key", "a")
-    assert eventually(lambda: off(stopped) <= strays, 120), f"{off(stopped)} pixels differ"
+    assert eventually(lambda: xdotool("key", "a") or off(stopped) <= strays, 120), f"{off(stopped)} pixels differ"
     xdotool("key", "z")
     assert eventually(at_start)
     return game
