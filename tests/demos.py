@@ -100,11 +100,14 @@ if __name__ == "__main__":
     shutil.rmtree("played", True)
     os.mkdir("played")
     os.chdir("played")
-    games = {}
+    # Every demo's commands first: a mistyped demo stops it before any is played
+    scripts = {}
     for demo in os.listdir(f"{tests}/demos"):
         name = demo.removesuffix(".demo")
         words = iter(re.sub("#.*", "", open(f"{tests}/demos/{demo}").read()).split())
-        script = "\n".join(commands(name, words))
+        scripts[name] = "\n".join(commands(name, words))
+    games = {}
+    for name, script in scripts.items():
         games[name] = subprocess.Popen([player, name], stdin=subprocess.PIPE, stdout=open(f"{name}.trace", "w"), text=True)
         games[name].stdin.write(script)
         games[name].stdin.close()
