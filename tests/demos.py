@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-# Plays every demo of tests/demos through the player into played/ in the current folder: the
-# game's trace, a line a tick, and the frames the demo marks. The player is given each demo as
-# commands made of its words, below. Then either sets each against what
-# was recorded in tests/recorded, the trace line by line and each frame within 2 a channel but for
-# a few pixels, or, given --record, makes what was played the recording. A failure names the demo
-# and the first line that differs, or a frame's count and box of differing pixels, and leaves where
-# it differs (white) beside the frame. Usage: demos.py PLAYER [--record]
+# Plays every demo of tests/demos through the player, all at once, into played/ in the current
+# folder: the game's trace, a line a tick, and the frames the demo marks. The player is given each
+# demo as commands made of its words, below. Then either sets each against what was recorded in
+# tests/recorded, the trace line by line and each frame within 2 a channel but for a few pixels,
+# or, given --record, makes what was played the recording. A failure names the demo and the first
+# line that differs, or a frame's count and box of differing pixels, and leaves where it differs
+# (white) beside the frame. Usage: demos.py PLAYER [--record]
 import itertools
 import os
 import random
@@ -41,23 +41,19 @@ def differing(frame, recording, name="the screen"):
 
 # Key events by name, numbered as the player numbers them: a character key by its code, a special
 # key going down from 256 on and coming up from 384 on, the pointer leaving 512 and entering 513
-names = {"space": 32, "Escape": 27, "leave": 512, "enter": 513}
+keys = {"space": 32, "Escape": 27, "leave": 512, "enter": 513}
 for key, code in {"Up": 101, "Down": 103, "Left": 100, "Right": 102, "F1": 1}.items():
-    names |= {f"+{key}": 256 + code, f"-{key}": 384 + code}
-
-
-# A mistyped demo must not be recorded as if it played: a word the player does not know, or not a
-# number where one belongs, stops it.
-def unknown(name, word):
-    print(f"{name}: no such word {word}", file=sys.stderr)
-    sys.exit(2)
+    keys |= {f"+{key}": 256 + code, f"-{key}": 384 + code}
+# The player's other commands: a new game at a level, a new window size, a marked frame, and each
+# key event from the game as it stands; each the word's first letter and the numbers it takes
+numbers = {"level": 1, "size": 2, "frame": 0, "each": 0}
 
 
 # Random play from a seed of its own: each tick one key event or none. Beside every event but
 # Escape, the ones that win games come often: the up arrow held and let go, and the space bar.
 def play_at_random(seed, count):
     draw = random.Random(seed)
-    often = [names["+Up"], names["+Up"], names["-Up"], 32, 32, 32]
+    often = [keys["+Up"], keys["+Up"], keys["-Up"], 32, 32, 32]
     for _ in range(count):
         roll = draw.randrange(4000)
         if roll <= 513 and roll != 27:
@@ -68,31 +64,26 @@ def play_at_random(seed, count):
 
 
 # The player's commands for a demo's words: a count of ticks, a key by name or a single character
-# key but a digit, a new game at a level, a new window size, a marked frame, each key event from
-# the game as it stands, every character key in turn, or random play.
+# key but a digit, a word of the table above, or random play. A mistyped demo must not play as if
+# it were right: a word the player does not know, or not a number where one belongs, stops it.
 def commands(name, words):
     def number():
         word = next(words, "")
-        return int(word) if word.isdigit() else unknown(name, word)
+        if not word.isdigit():
+            sys.exit(f"{name}: no such word {word}")
+        return int(word)
 
     for word in words:
         if word.isdigit():
             yield f"t {word}"
-        elif word in names or len(word) == 1:
-            yield f"k {names.get(word, ord(word[0]))}"
-        elif word == "level":
-            yield f"l {number()}"
-        elif word == "size":
-            yield f"s {number()} {number()}"
-        elif word in ("frame", "each"):
-            yield word[0]
-        elif word == "keys":
-            # Every character key but Escape, each followed by a tick
-            yield from (f"k {key}\nt 1" if key != 27 else "t 1" for key in range(256))
+        elif word in keys or len(word) == 1:
+            yield f"k {keys.get(word) or ord(word)}"
+        elif word in numbers:
+            yield " ".join([word[0], *(str(number()) for _ in range(numbers[word]))])
         elif word == "random":
             yield from play_at_random(number(), number())
         else:
-            unknown(name, word)
+            sys.exit(f"{name}: no such word {word}")
 
 
 if __name__ == "__main__":
@@ -103,9 +94,8 @@ if __name__ == "__main__":
     # Every demo's commands first: a mistyped demo stops it before any is played
     scripts = {}
     for demo in os.listdir(f"{tests}/demos"):
-        name = demo.removesuffix(".demo")
-        words = iter(re.sub("#.*", "", open(f"{tests}/demos/{demo}").read()).split())
-        scripts[name] = "\n".join(commands(name, words))
+        words = re.sub("#.*", "", open(f"{tests}/demos/{demo}").read()).split()
+        scripts[demo.removesuffix(".demo")] = "\n".join(commands(demo, iter(words)))
     games = {}
     for name, script in scripts.items():
         games[name] = subprocess.Popen([player, name], stdin=subprocess.PIPE, stdout=open(f"{name}.trace", "w"), text=True)
@@ -117,12 +107,11 @@ if __name__ == "__main__":
     if sys.argv[2:] == ["--record"]:
         shutil.rmtree(recorded, True)
         shutil.copytree(".", recorded)
-    else:
-        for name in sorted({*os.listdir(), *os.listdir(recorded)}):
-            played, wanted = load(name), load(f"{recorded}/{name}")
-            if name.endswith(".trace"):
-                for want, got in itertools.zip_longest(wanted, played):
-                    assert want == got, f"{name} differs from its recording:\nrecorded {want}played   {got}"
-            elif (count := (off := differing(played, wanted, name)).histogram()[255]) > strays:
-                off.save(f"difference-{name}")
-                raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")
+    for name in sorted({*os.listdir(), *os.listdir(recorded)}):
+        played, wanted = load(name), load(f"{recorded}/{name}")
+        if name.endswith(".trace"):
+            for want, got in itertools.zip_longest(wanted, played):
+                assert want == got, f"{name} differs from its recording:\nrecorded {want}played   {got}"
+        elif (count := (off := differing(played, wanted, name)).histogram()[255]) > strays:
+            off.save(f"difference-{name}")
+            raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")
