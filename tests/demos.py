@@ -63,10 +63,13 @@ def play_at_random(seed, count):
         yield "t 1"
 
 
-# The player's commands for a demo's words: a count of ticks, a key by name or a single character
-# key but a digit, a word of the table above, or random play. A mistyped demo must not play as if
-# it were right: a word the player does not know, or not a number where one belongs, stops it.
-def commands(name, words):
+# The player's commands for the words of a demo in tests/demos: a count of ticks, a key by name or
+# a single character key but a digit, a word of the table above, or random play. A mistyped demo
+# must not play as if it were right: a word the player does not know, or not a number where one
+# belongs, stops it.
+def commands(name):
+    words = iter(re.sub("#.*", "", open(f"{tests}/demos/{name}").read()).split())
+
     def number():
         word = next(words, "")
         if not word.isdigit():
@@ -92,10 +95,7 @@ if __name__ == "__main__":
     os.mkdir("played")
     os.chdir("played")
     # Every demo's commands first: a mistyped demo stops it before any is played
-    scripts = {}
-    for demo in os.listdir(f"{tests}/demos"):
-        words = re.sub("#.*", "", open(f"{tests}/demos/{demo}").read()).split()
-        scripts[demo.removesuffix(".demo")] = "\n".join(commands(demo, iter(words)))
+    scripts = {demo.removesuffix(".demo"): "\n".join(commands(demo)) for demo in os.listdir(f"{tests}/demos")}
     games = {}
     for name, script in scripts.items():
         games[name] = subprocess.Popen([player, name], stdin=subprocess.PIPE, stdout=open(f"{name}.trace", "w"), text=True)

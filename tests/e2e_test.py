@@ -78,7 +78,7 @@ def start():
     processes.append(subprocess.Popen(sys.argv[2:] + [sys.argv[1], "--level", "9", "extra"]))
     title = lambda: xdotool("getactivewindow getwindowname") == "Quorvel Software"
     assert eventually(title, 300), f"no game window, exit status {processes[-1].poll()}"
-    game = server.create_resource_object("window", int(xdotool("getactivewindow")))
+    game = xdotool("getactivewindow")
     assert eventually(lambda: xdotool("key a") or off(stopped) <= strays, 120), f"{off(stopped)} pixels differ"
     xdotool("key z")
     assert eventually(at_start)
@@ -87,7 +87,7 @@ def start():
 
 game = start()
 # The game's visual is single-buffered
-visual = "0x%03x" % game.get_attributes().visual
+visual = "0x%03x" % server.create_resource_object("window", int(game)).get_attributes().visual
 assert [row.split()[7] for row in subprocess.getoutput("glxinfo").splitlines() if row.startswith(visual)] == ["y"]
 # A pointer shows over the game
 xdotool("mousemove 100 100")
@@ -108,7 +108,7 @@ xdotool("keydown Up")
 assert eventually(away)
 # Up let go while the game is minimised, and so has neither the pointer nor the keyboard, walks on
 # once it is shown again
-xdotool(f"windowminimize --sync {game.id} keyup Up windowactivate --sync {game.id}")
+xdotool(f"windowminimize --sync {game} keyup Up windowactivate --sync {game}")
 assert hold("Down", at_start)
 # Escape does not end the game with status 0
 assert ends("Escape")
