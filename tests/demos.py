@@ -63,17 +63,22 @@ def play_at_random(seed, count):
         yield "t 1"
 
 
+# A mistyped demo must not play as if it were right: a word the player does not know, or not a
+# number where one belongs, stops demos.py with status 2, as a wrong argument would.
+def unknown(name, word):
+    print(f"{name}: no such word {word}", file=sys.stderr)
+    sys.exit(2)
+
+
 # The player's commands for the words of a demo in tests/demos: a count of ticks, a key by name or
-# a single character key but a digit, a word of the table above, or random play. A mistyped demo
-# must not play as if it were right: a word the player does not know, or not a number where one
-# belongs, stops it.
+# a single character key but a digit, a word of the table above, or random play.
 def commands(name):
     words = iter(re.sub("#.*", "", open(f"{tests}/demos/{name}").read()).split())
 
     def number():
         word = next(words, "")
         if not word.isdigit():
-            sys.exit(f"{name}: no such word {word}")
+            unknown(name, word)
         return int(word)
 
     for word in words:
@@ -86,7 +91,7 @@ def commands(name):
         elif word == "random":
             yield from play_at_random(number(), number())
         else:
-            sys.exit(f"{name}: no such word {word}")
+            unknown(name, word)
 
 
 if __name__ == "__main__":
