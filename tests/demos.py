@@ -53,10 +53,11 @@ numbers = {"level": 1, "size": 2, "frame": 0, "each": 0}
 # Escape, the ones that win games come often: the up arrow held and let go, and the space bar.
 def play_at_random(seed, count):
     draw = random.Random(seed)
-    often = [keys["+Up"], keys["+Up"], keys["-Up"], 32, 32, 32]
+    up, let_go, space = keys["+Up"], keys["-Up"], keys["space"]
+    often = [up, up, let_go, space, space, space]
     for _ in range(count):
         roll = draw.randrange(4000)
-        if roll <= 513 and roll != 27:
+        if roll <= keys["enter"] and roll != keys["Escape"]:
             yield f"k {roll}"
         elif roll >= 3700:
             yield f"k {often[roll % 6]}"
