@@ -9,7 +9,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -r . "$scratch/tarnvik"
 cd "$scratch/tarnvik"
-dpkg-buildpackage -us -uc >../build.log 2>&1 || (tail -n 40 ../build.log && false)
+dpkg-buildpackage -us -uc
 lintian --fail-on error,warning --display-info ../tarnvik_*.changes
 dpkg -x ../tarnvik_*.deb ../root
 TARNVIK=../root/usr/games/tarnvik debian/tests/play
