@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# Plays every demo of tests/demos through the player, all at once, into played/ in the current
+# Plays every demo of tests/demos through the player, one after another, into played/ in the current
 # folder: the game's trace, a line a tick, and the frames the demo marks. The player is given each
 # demo as commands made of its words, below. Then either sets each against what was recorded in
 # tests/recorded, the trace line by line and each frame within 2 a channel but for a few pixels,
@@ -17,19 +17,11 @@ from functools import reduce
 
 from PIL import Image, ImageChops
 
-tests = os.path.dirname(os.path.abspath(__file__))
+# Python makes a script's path absolute, and the path of what it imports beside it
+tests = os.path.dirname(__file__)
 recorded = f"{tests}/recorded"
 # Mesa's releases round a little differently: a few pixels may be off further
 strays = 8
-
-
-# A trace as its lines, or a frame as an RGB image: a recording that cannot be read wants
-# recording afresh.
-def load(path):
-    try:
-        return open(path).readlines() if path.endswith(".trace") else Image.open(path)
-    except OSError as error:
-        raise AssertionError(f"{error}: run tests/record")
 
 
 # Where the frame is off its recording by more than 2 in a channel, white on black.
@@ -53,8 +45,7 @@ numbers = {"level": 1, "size": 2, "frame": 0, "each": 0}
 # Escape, the ones that win games come often: the up arrow held and let go, and the space bar.
 def play_at_random(seed, count):
     draw = random.Random(seed)
-    up, let_go, space = keys["+Up"], keys["-Up"], keys["space"]
-    often = [up, up, let_go, space, space, space]
+    often = [keys[word] for word in "+Up +Up -Up space space space".split()]
     for _ in range(count):
         roll = draw.randrange(4000)
         if roll <= keys["enter"] and roll != keys["Escape"]:
@@ -102,22 +93,20 @@ if __name__ == "__main__":
     os.chdir("played")
     # Every demo's commands first: a mistyped demo stops it before any is played
     scripts = {demo.removesuffix(".demo"): "\n".join(commands(demo)) for demo in os.listdir(f"{tests}/demos")}
-    games = {}
+    # A game that does not end with status 0 (Escape ends it so) fails, naming its demo, before
+    # anything is recorded
     for name, script in scripts.items():
-        games[name] = subprocess.Popen([player, name], stdin=subprocess.PIPE, stdout=open(f"{name}.trace", "w"), text=True)
-        games[name].stdin.write(script)
-        games[name].stdin.close()
-    for name, game in games.items():
-        # Escape may end the game: with status 0
-        assert game.wait() == 0, f"{name} ended the game, not with 0: nothing recorded"
+        subprocess.run([player, name], input=script, stdout=open(f"{name}.trace", "w"), text=True, check=True)
     if sys.argv[2:] == ["--record"]:
         shutil.rmtree(recorded, True)
         shutil.copytree(".", recorded)
+    # A recording missing, or one more, fails naming its file
     for name in sorted({*os.listdir(), *os.listdir(recorded)}):
-        played, wanted = load(name), load(f"{recorded}/{name}")
         if name.endswith(".trace"):
-            for want, got in itertools.zip_longest(wanted, played):
+            for want, got in itertools.zip_longest(open(f"{recorded}/{name}"), open(name)):
                 assert want == got, f"{name} differs from its recording:\nrecorded {want}played   {got}"
-        elif (count := (off := differing(played, wanted, name)).histogram()[255]) > strays:
-            off.save(f"difference-{name}")
-            raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")
+        else:
+            off = differing(Image.open(name), Image.open(f"{recorded}/{name}"), name)
+            if (count := off.histogram()[255]) > strays:
+                off.save(f"difference-{name}")
+                raise AssertionError(f"{name}: {count} pixels differ, in the box {off.getbbox()}")

@@ -2,20 +2,20 @@
 # The real program on a desktop run by openbox on the X server at hand, driven by real key events
 # through xdotool and watched through the screen, as a player would see it. A failed check shows
 # its line, and the comment above it says what went wrong.
-# Usage: e2e_test.py GAME [LAUNCHER...]   (the game run under the launcher, valgrind for one)
+# Usage: e2e_test.py GAME
 import atexit
 import subprocess
 import sys
 import time
 
-from demos import differing, load, recorded, strays
-from PIL import ImageGrab
+from demos import differing, recorded, strays
+from PIL import Image, ImageGrab
 from Xlib import display
 
 server = display.Display()
 root = server.screen().root
 # The start as the screen demo recorded it, in play and stopped with a
-playing, stopped = [load(f"{recorded}/screen-{tick}.png") for tick in (1, 2)]
+playing, stopped = [Image.open(f"{recorded}/screen-{tick}.png") for tick in (1, 2)]
 # openbox runs its startup command once it manages windows: on its first start on a machine it
 # builds its font cache first, and loses the map requests of that time
 openbox = ["openbox", "--replace", "--sm-disable", "--startup", "echo openbox started"]
@@ -24,8 +24,8 @@ atexit.register(lambda: [process.kill() for process in processes])
 assert "openbox started\n" in iter(processes[0].stdout.readline, ""), "openbox did not start"
 
 
-# Polls for up to a minute, ample for the game under valgrind on a loaded machine, or as long
-# as asked; gives what the condition last gave.
+# Polls for up to a minute, ample for the sanitized game's first frame on a loaded machine, where
+# Mesa compiles its shaders, or as long as asked; gives what the condition last gave.
 def eventually(condition, seconds=60):
     end = time.monotonic() + seconds
     while not (result := condition()) and time.monotonic() < end:
@@ -67,19 +67,18 @@ def hold(key, until):
     return reached
 
 
-# The game under the launcher, with arguments it ignores. Within five minutes, ample for a first
-# frame under valgrind, where Mesa compiles its shaders, its window is active and titled (openbox
-# makes active only a window it manages and frames), and stopped with a before the first ball
-# comes into view, it shows the start on the whole screen.
+# The game, with arguments it ignores. Its window becomes active and titled (openbox makes active
+# only a window it manages and frames), and stopped with a before the first ball comes into view,
+# it shows the start on the whole screen.
 # The window manager may make the window active a moment before it has the keyboard: a is pressed
 # until the game stops, which a game already stopped ignores. Resumed with z, it shows the start in
 # play again before any other key is sent.
 def start():
-    processes.append(subprocess.Popen(sys.argv[2:] + [sys.argv[1], "--level", "9", "extra"]))
+    processes.append(subprocess.Popen([sys.argv[1], "--level", "9", "extra"]))
     title = lambda: xdotool("getactivewindow getwindowname") == "Quorvel Software"
-    assert eventually(title, 300), f"no game window, exit status {processes[-1].poll()}"
+    assert eventually(title), f"no game window, exit status {processes[-1].poll()}"
     game = xdotool("getactivewindow")
-    assert eventually(lambda: xdotool("key a") or off(stopped) <= strays, 120), f"{off(stopped)} pixels differ"
+    assert eventually(lambda: xdotool("key a") or off(stopped) <= strays), f"{off(stopped)} pixels differ"
     xdotool("key z")
     assert eventually(at_start)
     return game

@@ -59,7 +59,9 @@ extern "C" void __wrap_glutSwapBuffers()
 
 namespace
 {
-// The whole game state, and what the game asked of freeglut since the last line.
+// The whole game state, and what the game asked of freeglut since the last line. Each line goes out
+// as it ends: a process forked for a key event then neither writes its parent's lines again nor
+// keeps its own from them.
 void writeState(const std::string& key = "")
 {
     std::cout << tick << key << ": eye " << yonx << ' ' << kamerayukseklik << ' ' << yony
@@ -70,7 +72,7 @@ void writeState(const std::string& key = "")
     for (int slot = 1; slot <= kactopvar; ++slot)
         std::cout << ' ' << topuzaklik[slot] << ',' << topsagsol[slot] << ',' << topbuyukluk[slot]
                   << (topeskimi[slot] ? "" : "?");
-    std::cout << '\n';
+    std::cout << '\n' << std::flush;
     calls.clear();
 }
 
@@ -110,12 +112,10 @@ void eachKey()
 {
     for (int key = 0; key <= enter; ++key)
     {
-        std::cout.flush();
         if (key != escape && fork() == 0)
         {
             press(key);
             writeState(" key " + std::to_string(key));
-            std::cout.flush();
             std::_Exit(0);
         }
         wait(nullptr);
