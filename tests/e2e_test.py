@@ -106,8 +106,11 @@ game = start()
 xdotool("keydown Up")
 assert eventually(away)
 # Up let go while the game is minimised, and so has neither the pointer nor the keyboard, walks on
-# once it is shown again
-xdotool(f"windowminimize --sync {game} keyup Up windowactivate --sync {game}")
+# once it is shown again. The key comes up wherever the keyboard is, as a player's does: in one
+# command with the window's, xdotool would send it to the game's window.
+xdotool(f"windowminimize --sync {game}")
+xdotool("keyup Up")
+xdotool(f"windowactivate --sync {game}")
 assert hold("Down", at_start)
 # Escape does not end the game with status 0
 assert ends("Escape")
