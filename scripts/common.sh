@@ -4,7 +4,8 @@
 build_packages=(g++ cmake make libglut-dev libglu1-mesa-dev libgl-dev)
 test_packages=(xvfb libgl1-mesa-dri libpng-dev libbenchmark-dev python3-xlib
     python3-pil xdotool openbox mesa-utils
-    clang libclang-rt-dev clang-format clang-tidy cppcheck xauth)
+    clang libclang-rt-dev clang-format clang-tidy cppcheck xauth
+    build-essential debhelper lintian desktop-file-utils appstream)
 
 # Installs whichever of the given Debian packages are missing, as root, through sudo, or not at all,
 # showing apt's own progress. If the release has no package of one of those names, nothing is
