@@ -107,10 +107,12 @@ xdotool("keydown Up")
 assert eventually(away)
 # Up let go while the game is minimised, and so has neither the pointer nor the keyboard, walks on
 # once it is shown again. The key comes up wherever the keyboard is, as a player's does: in one
-# command with the window's, xdotool would send it to the game's window.
+# command with the window's, xdotool would send it to the game's window. Down goes once openbox has
+# given the game the keyboard, a moment after making it active.
 xdotool(f"windowminimize --sync {game}")
 xdotool("keyup Up")
 xdotool(f"windowactivate --sync {game}")
+eventually(lambda: xdotool("getwindowfocus") == game)
 assert hold("Down", at_start)
 # Escape does not end the game with status 0
 assert ends("Escape")
