@@ -56,22 +56,23 @@ build() {
 stop_xvfb() {
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$xvfb_dir"
+    rm -rf "$scratch"
 }
 
-# Starts Xvfb on a free display with the given screen (WxHxD), exports DISPLAY and stops it on exit.
+# Starts Xvfb on a free display with the given screen (WxHxD) and exports DISPLAY. Its files go in
+# $scratch, a new folder that is the caller's too; on exit it stops and the folder goes.
 start_xvfb() {
     local screen=$1
-    xvfb_dir=$(mktemp -d)
-    mkfifo "$xvfb_dir/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp +extension GLX 3>"$xvfb_dir/display" \
-        >"$xvfb_dir/xvfb.log" 2>&1 &
+    scratch=$(mktemp -d)
+    mkfifo "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp +extension GLX 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     trap stop_xvfb EXIT
     local number
-    if ! read -r -t 30 number <"$xvfb_dir/display"; then
+    if ! read -r -t 30 number <"$scratch/display"; then
         echo "Xvfb did not start:" >&2
-        cat "$xvfb_dir/xvfb.log" >&2
+        cat "$scratch/xvfb.log" >&2
         exit 1
     fi
     export DISPLAY=":$number"
